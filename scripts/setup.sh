@@ -1,0 +1,53 @@
+# Sourced by the other scripts: installs what is missing and builds. Writes only to standard error.
+
+root=$(cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/.." && pwd)
+build=$root/build
+
+module_packages=(g++ cmake make libgmp-dev libmpfr-dev scilab-cli scilab-include)
+developer_packages=("${module_packages[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang-format)
+
+# Runs a command, and shows its output only if it fails.
+quietly() {
+    local output
+    output=$("$@" 2>&1 </dev/null) || {
+        printf '%s\n' "$output" >&2
+        return 1
+    }
+}
+
+# install_packages PACKAGE...
+install_packages() {
+    if ! command -v apt-get >/dev/null; then
+        command -v cmake >/dev/null && command -v scilab-cli >/dev/null && return
+        echo "Please install what these Debian packages provide: $*" >&2
+        return 1
+    fi
+
+    local package missing=() as_root=()
+    for package; do
+        [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed ]] ||
+            missing+=("$package")
+    done
+    ((${#missing[@]})) || return 0
+
+    echo "Installing ${missing[*]}" >&2
+    ((EUID == 0)) || as_root=(sudo)
+    quietly "${as_root[@]}" apt-get update || echo "Going on with the package lists at hand." >&2
+    quietly "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install --yes --no-install-recommends "${missing[@]}"
+}
+
+# configure DIRECTORY [CMAKE OPTION...]
+configure() {
+    quietly cmake -S "$root" -B "$@"
+}
+
+# compile DIRECTORY [TARGET...]
+compile() {
+    quietly cmake --build "$1" --parallel "$(nproc)" ${2:+--target "${@:2}"}
+}
+
+# The project's C++ files, one to a line.
+cxx_files() {
+    find "$root"/{mp_lib,host,gateway,scilab,tests,bench} -name '*.[ch]pp' -o -name '*.hxx'
+}
