@@ -1,0 +1,46 @@
+// The in-place transposition changes the variable that it is given, and no other.
+exec(get_absolute_file_path("transposition.sce") + "support.sci", -1);
+
+function result = transposed_argument(M)
+    vek_transpose(M, M);
+    result = M;
+endfunction
+
+function result = transposed_outer()
+    vek_transpose(B, B);
+    result = B;
+endfunction
+
+function transpose_global()
+    global G
+    vek_transpose(G, G);
+endfunction
+
+a = [1 2 3; 4 5 6];
+A = mp(a);
+B = A;
+vek_transpose(A, A);
+expect(A, a');
+expect(transposed_argument(B), a');
+expect(transposed_outer(), a');
+expect(B, a);
+
+global G
+G = B;
+transpose_global();
+expect(G, a');
+
+// The storage is still shared, and the new header alone keeps it alive.
+vek_neg(B);
+clearglobal G
+clear B G ans
+expect(live_after_sweep(), 1);
+expect(A, -a');
+
+refusal = "vek_transpose: Argument 1 must be a variable that can be assigned.";
+L = list(A, A);
+expect(printed("vek_transpose(L(1), L(1)); vek_transpose(L(:))"), [refusal; refusal]);
+expect(L(1), -a');
+predef("all");
+vek_transpose(A, A);
+expect(A, -a');
