@@ -73,13 +73,18 @@ void return_uint32(unsigned value)
     declare_result();
 }
 
-int check_new_size(const char* fname, double rows, double cols)
+std::optional<std::array<double, 3>> new_matrix_args(const char* fname)
 {
-    if (!at_least(rows, 1))
-        return fail(fname, "%s: Number of rows must be at least 1.\n");
-    if (!at_least(cols, 1))
-        return fail(fname, "%s: Number of columns must be at least 1.\n");
-    return 0;
+    const auto numbers = scalar_args<3>(fname, 1);
+    if (!numbers)
+        return std::nullopt;
+    if (!at_least((*numbers)[0], 1))
+        refuse(fname, "%s: Number of rows must be at least 1.\n");
+    else if (!at_least((*numbers)[1], 1))
+        refuse(fname, "%s: Number of columns must be at least 1.\n");
+    else
+        return numbers;
+    return std::nullopt;
 }
 
 std::optional<vek_t> new_matrix(const char* fname, double rows, double cols, double prec)

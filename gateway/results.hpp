@@ -17,8 +17,9 @@ int* return_booleans(Size size);
 void return_scalar(double value);
 void return_uint32(unsigned value);
 
-// Returns 1 after a message unless a new matrix may have so few rows and columns.
-int check_new_size(const char* fname, double rows, double cols);
+// Arguments 1 to 3 as the rows, columns and precision of a new matrix, the first two tested against
+// their lower bound. Yields nothing after a message.
+std::optional<std::array<double, 3>> new_matrix_args(const char* fname);
 
 // Sweeps, then builds a column-major matrix of +0 from a script's numbers, which must have met
 // their lower bounds. Yields nothing, after a message, when they are beyond the library's limits.

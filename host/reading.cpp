@@ -63,7 +63,7 @@ sciErr getMatrixOfDouble(ApiContext* /*context*/, int* address, int* rows, int* 
 
 sciErr getListItemAddress(ApiContext* /*context*/, int* address, int item, int** item_address)
 {
-    Items* items = content_at<Items>(address);
+    auto* items = content_at<Items>(address);
     if (!items)
         return wrong_content;
     if (item < 1 || item > std::ssize(*items))

@@ -133,8 +133,9 @@ NewValue<> with_changed_header(types::InternalType& value, host::Variable& argum
     if (!before)
         return nullptr;
     host::Variable& after = header_item_of(argument);
-    if (std::memcmp(before->get(), host::doubles_of(after), sizeof(vek_t)) == 0 ||
-        !is_tracked(before))
+    const void* old_bytes = before->get();
+    const void* new_bytes = host::doubles_of(after);
+    if (std::memcmp(old_bytes, new_bytes, sizeof(vek_t)) == 0 || !is_tracked(before))
         return nullptr;
     return with_header(NewValue<types::MList>(value.getAs<types::MList>()->clone()), after);
 }

@@ -8,7 +8,6 @@ namespace quorin {
 
 namespace {
 
-constexpr const char* precision_too_low = "%s: Precision must be 2 or higher.\n";
 constexpr const char* identity_not_square = "%s: Identity matrix must be square.\n";
 
 struct Pattern {
@@ -28,7 +27,7 @@ int create_filled(const char* fname, double rows, double cols, double prec, int 
                   Pattern pattern)
 {
     if (!at_least(prec, vek_min_prec))
-        return refuse(fname, precision_too_low);
+        return refuse(fname, "%s: Precision must be 2 or higher.\n");
     if (pattern.square_only && rows != cols)
         return refuse(fname, identity_not_square);
     const auto rnd = optional_rounding_arg(fname, letter_pos);
@@ -42,12 +41,10 @@ int create_filled(const char* fname, double rows, double cols, double prec, int 
 
 int create_matrix(const char* fname, Pattern pattern)
 {
-    const auto numbers = scalar_args<3>(fname, 1);
+    const auto numbers = new_matrix_args(fname);
     if (!numbers)
         return 0;
     const auto [rows, cols, prec] = *numbers;
-    if (check_new_size(fname, rows, cols))
-        return 0;
     return create_filled(fname, rows, cols, prec, 4, pattern);
 }
 

@@ -21,12 +21,10 @@ int sci_vek_init(char* fname, int)
     for (int pos = 1; pos <= 3; ++pos)
         if (!doubles_at(pos))
             return refuse(fname, message::not_double, pos);
-    const auto numbers = scalar_args<3>(fname, 1);
+    const auto numbers = new_matrix_args(fname);
     if (!numbers)
         return 0;
     const auto [rows, cols, prec] = *numbers;
-    if (check_new_size(fname, rows, cols))
-        return 0;
     if (!at_least(prec, vek_min_prec))
         return refuse(fname, "%s: Minimum precision is 2.\n");
     if (const auto vekvar = new_matrix(fname, rows, cols, prec))

@@ -29,7 +29,7 @@ Ordering compare(mpfr_srcptr x, double y)
 
 Ordering compare(double x, mpfr_srcptr y)
 {
-    return 0 <=> compare(y, x);
+    return 0 <=> compare(y, x); // NOLINT(modernize-use-nullptr): this reverses an ordering
 }
 
 constexpr auto equal = [](auto x, auto y) { return std::is_eq(compare(x, y)); };

@@ -170,7 +170,7 @@ int vek_block_free(vek_alloc_node* node)
 {
     NodeIndex& index = node_index();
     index.older_count.erase(node);
-    if (node != vek_alloc_head)
+    if (node->prev)
         index.counts_are_stale = true;
     unlink(node);
     std::free(node->mpfr_array);
@@ -194,8 +194,8 @@ void vek_frees(vek_t* m1, ...)
 
 int vek_free_all()
 {
-    for (vek_alloc_node* node = vek_alloc_head; node;)
-        vek_block_free(std::exchange(node, node->next));
+    while (vek_alloc_head)
+        vek_block_free(vek_alloc_head);
     return 0;
 }
 
