@@ -14,6 +14,7 @@
 #include <scilabWrite.hxx>
 
 #include <algorithm>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -36,6 +37,20 @@ public:
     // `x = f(A)` leaves x as it was. While something holds this list, it is like any other.
     bool isAssignable() override { return isRef(); }
 };
+
+// Gives a variable that is among the arguments `in` a value with another header.
+void assign(symbol::Variable* variable, types::InternalType& changed, const types::typed_list& in)
+{
+    symbol::Context& context = *symbol::Context::getInstance();
+    types::InternalType* old = variable->get();
+    context.put(variable, &changed);
+    if (old->getRef() > std::count(in.begin(), in.end(), old))
+        return;
+    // Nobody shares the old value, so it would die with this call; but in `A == f(A)` Scilab goes
+    // on using it without a reference. It takes the new header and stays in the variable.
+    overwrite_header(*old, changed);
+    context.put(variable, old);
+}
 
 class Command : public types::Function {
 public:
@@ -91,20 +106,26 @@ private:
         if (!call.count_error().empty())
             throw ast::InternalError(widened(call.count_error()));
 
-        for (std::size_t k = 0; k < in.size(); ++k)
-            if (const NewValue<> changed = with_changed_header(*in[k], arguments[k]))
-                assign(assignable_variable(expression, k, in[k]), *changed, k);
+        store_changed_header(in, arguments, expression);
         host::Variable* output = call.output();
         return output ? to_scilab(*output) : nullptr;
     }
 
-    void assign(symbol::Variable* variable, types::InternalType& value, std::size_t index) const
+    // A command changes at most one.
+    void store_changed_header(const types::typed_list& in, std::span<host::Variable> arguments,
+                              const ast::Exp* expression) const
     {
-        if (variable)
-            symbol::Context::getInstance()->put(variable, &value);
-        else
-            quorin::refuse(name_, "%s: Argument %zu must be a variable that can be assigned.\n",
-                           index + 1);
+        for (std::size_t k = 0; k < in.size(); ++k) {
+            NewValue<> changed = with_changed_header(*in[k], arguments[k]);
+            if (!changed)
+                continue;
+            if (symbol::Variable* variable = assignable_variable(expression, k, in[k]))
+                assign(variable, *changed.release(), in);
+            else
+                quorin::refuse(name_, "%s: Argument %zu must be a variable that can be assigned.\n",
+                               k + 1);
+            return;
+        }
     }
 
     const char* name_;

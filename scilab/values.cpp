@@ -140,4 +140,15 @@ NewValue<> with_changed_header(types::InternalType& value, host::Variable& argum
     return with_header(NewValue<types::MList>(value.getAs<types::MList>()->clone()), after);
 }
 
+void overwrite_header(types::InternalType& value, types::InternalType& source)
+{
+    // set() would change a copy of a list that has several references.
+    int references = 0;
+    for (; value.isRef(); ++references)
+        value.DecreaseRef();
+    value.getAs<types::MList>()->set(header_index, header_of(source));
+    for (; references > 0; --references)
+        value.IncreaseRef();
+}
+
 } // namespace binding

@@ -29,4 +29,7 @@ NewValue<> to_scilab(host::Variable& result);
 // carries the change; otherwise null.
 NewValue<> with_changed_header(types::InternalType& value, host::Variable& argument);
 
+// Makes one matrix value hold the header of another, for everything that refers to it.
+void overwrite_header(types::InternalType& value, types::InternalType& source);
+
 } // namespace binding

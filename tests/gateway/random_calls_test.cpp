@@ -50,7 +50,7 @@ std::string_view signature_of(std::string_view name)
         {"row_m", "VMi"},
         {"col_m", "VMi"},
         {"_max", "M|l"},
-        {"_min", "M|l"},
+        {"_min", "MM|l"},
         {"row_add", "MFii"},
         {"col_add", "MFii"},
         {"row_", "MFi"},

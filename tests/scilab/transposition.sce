@@ -37,6 +37,11 @@ clear B G ans
 expect(live_after_sweep(), 1);
 expect(A, -a');
 
+// The first operand is already evaluated when its variable gets the new header.
+M = mp([1 2]);
+unused = M == vek_transpose(M, M);
+expect(M, [1; 2]);
+
 refusal = "vek_transpose: Argument 1 must be a variable that can be assigned.";
 L = list(A, A);
 expect(printed("vek_transpose(L(1), L(1)); vek_transpose(L(:))"), [refusal; refusal]);
