@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 namespace binding {
 
@@ -71,7 +72,12 @@ template <typename Matrix, typename Entries>
 NewValue<Matrix> matrix_to_scilab(const host::Variable& variable)
 {
     const auto& entries = std::get<Entries>(variable.content);
-    NewValue<Matrix> matrix(new Matrix(variable.rows, variable.cols));
+    NewValue<Matrix> matrix;
+    try {
+        matrix.reset(new Matrix(variable.rows, variable.cols));
+    } catch (const ast::InternalError&) { // how Scilab says that it is out of memory
+        throw std::bad_alloc();
+    }
     std::memcpy(matrix->get(), entries.data(), entries.size() * sizeof(entries.front()));
     return matrix;
 }

@@ -37,9 +37,17 @@ install_packages() {
         apt-get install --yes --no-install-recommends "${missing[@]}"
 }
 
+# is_configured DIRECTORY: completely, and since the checkout last moved
+is_configured() {
+    grep -qsxF "CMAKE_HOME_DIRECTORY:INTERNAL=$root" "$1/CMakeCache.txt" &&
+        [[ -e $1/cmake_install.cmake ]]
+}
+
 # configure DIRECTORY [CMAKE OPTION...]
 configure() {
-    quietly cmake -S "$root" -B "$@"
+    local fresh=()
+    is_configured "$1" || fresh=(--fresh)
+    quietly cmake "${fresh[@]}" -S "$root" -B "$@"
 }
 
 # compile DIRECTORY [TARGET...]
