@@ -39,7 +39,7 @@ TEST(ReportDeathTest, LeavesOutWhatIsNotKnownAndAborts)
     EXPECT_DEATH(vek_warning_fail(nullptr, 7, "m\n"), Eq(" warning: --- m\n"));
 }
 
-TEST(ReportDeathTest, NamesTheSourceOfTheFunctionAndNotOfItsHelper)
+TEST(ReportDeathTest, NamesTheSourceOfThePublicFunction)
 {
     EXPECT_DEATH(vek_tan(Matrix(2, 3, 53), Matrix(3, 2, 53), rnd),
                  ContainsRegex("^mp_lib/src/vek_trig.cpp:[0-9]+:  assertion failed: "));

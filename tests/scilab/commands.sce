@@ -106,7 +106,8 @@ expect(T, a');
 // Comparisons
 x = [1 2 %nan; 4 -%inf 6];
 y = [2 2 2; 3 -%inf %nan];
-for row = ["equal" "=="; "lessgreater" "<>"; "greater" ">"; "greaterequal" ">="; "less" "<"; "lessequal" "<="]'
+for row = ["equal" "=="; "lessgreater" "<>"; "greater" ">"; "greaterequal" ">="
+           "less" "<"; "lessequal" "<="]'
     for operands = ["x, y" "x, mp(y)" "mp(x), y" "mp(x), mp(y)"]
         code = "vek_" + row(1) + "(" + operands + ")";
         expect(evstr(code), evstr("x " + row(2) + " y"), code);
@@ -117,13 +118,17 @@ expect([vek_isinf(x), vek_isinf(mp(x))], isinf([x, x]));
 expect(vek_equal([], []), []);
 expect([vek_isequal(mp(a), a), vek_isequal(a + 1, mp(a)), vek_isequal(mp(x), mp(x))], [%t %f %f]);
 expect([vek_isequal_margin(mp(a), a + 1, 1), vek_isequal_margin(mp(a), a + 1, 0.9)], [%t %f]);
-expect([vek_cmp_ele(mp(a), T, 1, 3, 1, 2), vek_cmp_ele(mp(a), T, 1, 3, 3, 1), vek_cmp_ele(mp(a), T, 2, 1, 2, 1)], [-1 0 1]);
+expect(vek_cmp_ele(mp(a), T, 1, 3, 1, 2), -1);
+expect(vek_cmp_ele(mp(a), T, 1, 3, 3, 1), 0);
+expect(vek_cmp_ele(mp(a), T, 2, 1, 2, 1), 1);
 expect(printed("vek_cmp(T, T)"), []);
 
 // Searches
 x = [3 -8 1 2; -0.5 7 -4 5; 6 0.25 -2 -7.5];
 for row = ["max" "max(x"; "min" "min(x"; "maxabs" "max(abs(x)"; "minabs" "min(abs(x)"]'
-    execstr("[best, place] = " + row(2) + "); [best, by_row] = " + row(2) + ", ""c""); [best, by_col] = " + row(2) + ", ""r"");");
+    execstr("[best, place] = " + row(2) + ");");
+    execstr("[best, by_row] = " + row(2) + ", ""c"");");
+    execstr("[best, by_col] = " + row(2) + ", ""r"");");
     search = evstr("vek_" + row(1));
     expect(search(s, mp(x)), place, row(1));
     expect(s, x(place(1), place(2)), row(1));

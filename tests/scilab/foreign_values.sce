@@ -28,7 +28,8 @@ names = stripblanks(strsubst(mgetl(getenv("QUORIN_LOADER")), """", ""));
 names = names(grep(names, "/^(vek|zux)_\w+$/", "r"));
 expect(size(names, "*"), 96);
 for name = names'
-    for usual = list("A", ["A" "A"], ["A" "A" "A"], ["A" "1" "1"], ["1" "1" "53" """n"""], ["A" "A" "1" "1"], ["A" "A" "1" "1" "1" "1"])
+    for usual = list("A", ["A" "A"], ["A" "A" "A"], ["A" "1" "1"], ..
+                     ["1" "1" "53" """n"""], ["A" "A" "1" "1"], ["A" "A" "1" "1" "1" "1"])
         for position = 1:size(usual, "*")
             for value = [foreign "loaded"]
                 arguments = usual;
