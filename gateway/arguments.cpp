@@ -9,14 +9,6 @@ namespace quorin {
 
 namespace {
 
-// Null when there is no such argument, which every host call reports as an error.
-int* address_at(int pos)
-{
-    int* address = nullptr;
-    host::getVarAddressFromPosition(host::pvApiCtx, pos, &address);
-    return address;
-}
-
 // A script can edit a header, and liveness compares neither its dimensions nor its precision.
 bool describes_its_storage(const vek_t* m)
 {
@@ -115,6 +107,17 @@ std::optional<Operand> operand_arg(const char* fname, int pos, const char* wrong
         return doubles;
     if (const vek_t* m = matrix_arg(fname, pos, wrong_type))
         return as_operand(m);
+    return std::nullopt;
+}
+
+std::optional<Operand> scalar_operand_arg(const char* fname, int pos, const char* wrong_type,
+                                          const char* wrong_size)
+{
+    if (type_at(pos) != host::double_type && !matrix_arg(fname, pos, wrong_type))
+        return std::nullopt;
+    if (const auto operand = operand_at(pos); operand && operand->size == scalar_size)
+        return operand;
+    refuse(fname, wrong_size, pos);
     return std::nullopt;
 }
 

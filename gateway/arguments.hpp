@@ -74,6 +74,11 @@ vek_t* matrix_arg(const char* fname, int pos, const char* wrong_type = message::
 std::optional<Operand> operand_arg(const char* fname, int pos,
                                    const char* wrong_type = message::not_operand);
 
+// The same of size 1x1. Doubles that the host cannot deliver count as being of the wrong size.
+std::optional<Operand> scalar_operand_arg(const char* fname, int pos,
+                                          const char* wrong_type = message::not_operand,
+                                          const char* wrong_size = message::not_scalar);
+
 // The character of a 1x1 string of length 1.
 std::optional<char> letter_arg(const char* fname, int pos);
 

@@ -8,21 +8,13 @@ namespace quorin {
 
 namespace {
 
-vek_t* as_header(host::sciErr error, int rows, int cols, double* data)
-{
-    const bool fits = !error.iErr && rows == header_doubles && cols == 1;
-    return fits ? reinterpret_cast<vek_t*>(data) : nullptr;
-}
-
 // Visits the header in every variable that has one, the running command's arguments included.
 template <typename Visit>
 void for_each_holder(Visit visit)
 {
     host::update_variable_table();
     for_each_slot([&](int, int position) {
-        int* address = host::istk(position);
-        if (*address < 0)
-            address = host::dereference(address);
+        int* address = host::dereference(host::istk(position));
         if (*address != host::typed_list_type)
             return;
         if (vek_t* header = vek_var_ptr(address))
@@ -47,29 +39,27 @@ int vek_create_hostvar(int pos, const vek_t* m, int* stkadd)
     return 1;
 }
 
-vek_t* vek_arg_ptr(int pos)
+int* address_at(int pos)
 {
     int* address = nullptr;
-    if (host::getVarAddressFromPosition(host::pvApiCtx, pos, &address).iErr)
-        return nullptr;
-    int rows = 0;
-    int cols = 0;
-    double* data = nullptr;
-    const auto error =
-        host::getMatrixOfDoubleInList(host::pvApiCtx, address, header_item, &rows, &cols, &data);
-    return as_header(error, rows, cols, data);
+    host::getVarAddressFromPosition(host::pvApiCtx, pos, &address);
+    return address;
+}
+
+vek_t* vek_arg_ptr(int pos)
+{
+    return vek_var_ptr(address_at(pos));
 }
 
 vek_t* vek_var_ptr(int* addr)
 {
-    int* item = nullptr;
-    if (host::getListItemAddress(host::pvApiCtx, addr, header_item, &item).iErr)
-        return nullptr;
     int rows = 0;
     int cols = 0;
     double* data = nullptr;
-    const auto error = host::getMatrixOfDouble(host::pvApiCtx, item, &rows, &cols, &data);
-    return as_header(error, rows, cols, data);
+    const auto error =
+        host::getMatrixOfDoubleInList(host::pvApiCtx, addr, header_item, &rows, &cols, &data);
+    const bool fits = !error.iErr && rows == header_doubles && cols == 1;
+    return fits ? reinterpret_cast<vek_t*>(data) : nullptr;
 }
 
 int vek_sweep()

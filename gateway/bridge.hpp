@@ -16,6 +16,9 @@ inline constexpr int header_doubles = sizeof(vek_t) / sizeof(double);
 // Makes the host form of m at a host position. Returns 0 when the host refused.
 int vek_create_hostvar(int pos, const vek_t* m, int* stkadd);
 
+// Null when there is no such argument, which every host call reports as an error.
+int* address_at(int pos);
+
 // The header inside an argument or a variable, in place, or null when there is none. It need not be
 // live, and a script may have edited it.
 vek_t* vek_arg_ptr(int pos);

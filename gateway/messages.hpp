@@ -42,6 +42,7 @@ inline constexpr const char* undefined_for_types =
 inline constexpr const char* result_size_differs =
     "%s: Inconsistent matrix operation. Input and output operands differ in size.\n";
 inline constexpr const char* invalid_index = "%s: Invalid index.\n";
+inline constexpr const char* no_memory = "%s: No more memory.\n";
 
 } // namespace message
 

@@ -139,7 +139,7 @@ int quorin_()
     try {
         run(command);
     } catch (const std::bad_alloc&) {
-        refuse(command.name, "%s: No more memory.\n");
+        refuse(command.name, message::no_memory);
     }
     return 0;
 }

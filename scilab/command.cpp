@@ -14,6 +14,8 @@
 #include <scilabWrite.hxx>
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
 #include <span>
 #include <string>
 #include <string_view>
@@ -81,8 +83,9 @@ public:
             if (NewValue<> result = run(in, outputs, expression))
                 out.push_back(result.release());
         } catch (const std::bad_alloc&) {
-            scilabForcedWrite(name_);
-            scilabForcedWrite(": No more memory.\n");
+            std::array<char, 64> line{}; // the host layer's console went with its call
+            std::snprintf(line.data(), line.size(), quorin::message::no_memory, name_);
+            scilabForcedWrite(line.data());
         }
         if (out.empty() && outputs > 0)
             out.push_back(new NoResult);

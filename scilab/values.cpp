@@ -9,7 +9,6 @@
 #include <mlist.hxx>
 #include <string.hxx>
 
-#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <new>

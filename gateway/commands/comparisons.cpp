@@ -166,11 +166,9 @@ int sci_vek_isequal_margin(char* fname, int)
         return 0;
     if (type_at(3) != host::double_type && !vek_arg_ptr(3))
         return answer_equality(fname, nullptr);
-    const auto margin = operand_arg(fname, 3, message::not_scalar);
+    const auto margin = scalar_operand_arg(fname, 3);
     if (!margin)
         return 0;
-    if (margin->size != scalar_size)
-        return refuse(fname, message::not_scalar, 3);
     if (margin->matrix)
         return answer_equality(fname, only_element(margin->matrix));
     vek_scoped_mpfr mpfrtmp(DBL_MANT_DIG);

@@ -209,11 +209,9 @@ int sci_vek_pow(char* fname, int)
     const auto rnd = optional_rounding_arg(fname, 4);
     if (!rnd || check_allocated_arg(fname, 2))
         return 0;
-    if (type_at(3) != host::double_type && !matrix_arg(fname, 3, message::not_operand))
+    const auto exponent = scalar_operand_arg(fname, 3);
+    if (!exponent)
         return 0;
-    const auto exponent = operand_at(3);
-    if (!exponent || exponent->size != scalar_size)
-        return refuse(fname, message::not_scalar, 3);
     vek_t* rop = vek_arg_ptr(1);
     const Operand operand = *operand_at(2);
     if (operand.size != size_of(rop))

@@ -70,13 +70,11 @@ int factor_command(const char* fname, const std::array<Bound, N>& bounds, ByNumb
         fname, 3, bounds, "%s: Wrong size for the coordinate argument. Scalar expected.\n");
     if (!target)
         return 0;
-    if (type_at(2) != host::double_type &&
-        !matrix_arg(fname, 2,
-                    "%s: Wrong type for argument 2. Double or multi precision scalar expected.\n"))
+    const auto factor = scalar_operand_arg(
+        fname, 2, "%s: Wrong type for argument 2. Double or multi precision scalar expected.\n",
+        "%s: Wrong size for scale factor. Scalar expected.\n");
+    if (!factor)
         return 0;
-    const auto factor = operand_at(2);
-    if (!factor || factor->size != scalar_size)
-        return refuse(fname, "%s: Wrong size for scale factor. Scalar expected.\n");
     return factor->matrix ? apply(by_number, *target, only_element(factor->matrix), MPFR_RNDN)
                           : apply(by_double, *target, *factor->doubles, MPFR_RNDN);
 }

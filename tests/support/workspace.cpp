@@ -103,10 +103,10 @@ vek_t* header_of(host::Variable& variable)
     return quorin::vek_var_ptr(&variable.type);
 }
 
-std::string text(host::Variable& variable, int digits)
+std::string text(host::Variable& variable)
 {
     if (const vek_t* header = header_of(variable))
-        return vek_allocated_p(header) ? text(header, digits) : "unallocated";
+        return vek_allocated_p(header) ? text(header) : "unallocated";
     const auto* ints = std::get_if<host::Ints>(&variable.content);
     const Matrix values(static_cast<unsigned>(variable.rows), static_cast<unsigned>(variable.cols),
                         53);
@@ -115,7 +115,7 @@ std::string text(host::Variable& variable, int digits)
         mpfr_set_d(at(values, row, col), ints ? (*ints)[k] : host::doubles_of(variable)[k],
                    MPFR_RNDN);
     });
-    return text(values, digits);
+    return text(values);
 }
 
 bool allocation_list_is_whole()
@@ -205,10 +205,10 @@ Outcome Workspace::run(std::string_view statements)
     return last_;
 }
 
-std::string Workspace::value(std::string_view expression, int digits)
+std::string Workspace::value(std::string_view expression)
 {
     auto result = evaluate(expression);
-    return result ? text(*result, digits) : "none";
+    return result ? text(*result) : "none";
 }
 
 host::Variable& Workspace::operator[](std::string_view name)

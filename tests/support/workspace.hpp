@@ -31,7 +31,7 @@ host::Variable string(std::string text);
 vek_t* header_of(host::Variable& variable);
 
 // "1 2; 3 4" for a matrix, doubles, booleans or integers.
-std::string text(host::Variable& variable, int digits = 80);
+std::string text(host::Variable& variable);
 
 // Whether the links of the allocation list agree with each other and with its count.
 bool allocation_list_is_whole();
@@ -54,7 +54,7 @@ public:
     Outcome run(std::string_view statements);
 
     // The text of an expression's value; "none" for a call without an output.
-    std::string value(std::string_view expression, int digits = 80);
+    std::string value(std::string_view expression);
 
     // Creates the variable if need be.
     host::Variable& operator[](std::string_view name);
