@@ -32,12 +32,20 @@ std::wstring widened(std::string_view ascii)
 
 // What an expression gets from a command that gave no output. It has to get something: without a
 // value Scilab crashes in `if f(A)`, and drops the argument from `g(f(A), B)` so that B takes its
-// place; with its own void it crashes in `[f(A) 1]`. An empty list is safe everywhere, counts as
-// false, and cannot pass for a number.
+// place; with its own void it crashes in `[f(A) 1]`. An empty list counts as false, and cannot pass
+// for a number.
 class NoResult : public types::List {
 public:
     // `x = f(A)` leaves x as it was. While something holds this list, it is like any other.
     bool isAssignable() override { return isRef(); }
+
+    // In `L(f(A)) = 1` Scilab uses the first item of the index without testing that there is one.
+    types::InternalType* get(int index) override
+    {
+        if (getSize() == 0)
+            throw ast::InternalError(L"Invalid index.\n");
+        return List::get(index);
+    }
 };
 
 // Gives a variable that is among the arguments `in` a value with another header.

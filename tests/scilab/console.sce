@@ -21,6 +21,18 @@ for use = ["[vek_size(1), 2]" "vek_size(1) + 1" "and(vek_size(1))"]
     expect(execstr("x = " + use, "errcatch") <> 0, %t, use);
 end
 
+// As the index of an assignment it prints, and then is an error that leaves the target as it was.
+s.perm = [0 0];
+L = list(1, 2);
+c = {1, 2};
+for target = ["s.perm(%s)" "L(%s)" "c{%s}" "z(%s)"]
+    code = msprintf(target, "vek_col_maxabs(A, 4)") + " = 3";
+    expect(printed("try, " + code + "; catch, mprintf(""caught: %s\n"", lasterror()); end"), ..
+           ["vek_col_maxabs: Invalid index."; "caught: Invalid index."], target);
+    execstr(code, "errcatch"); // printed has variables of its own
+    expect(list(s.perm, L, c), list([0 0], list(1, 2), {1, 2}), target);
+end
+
 lines(0, 10);
 expect(printed("vek_disp(A)"), ["Columns 1 through 2"; ""; "  1.  2."; ""; ""; "Columns 3 through 3"; ""; "  3."]);
 lines(0, 20000);
