@@ -78,7 +78,12 @@ public:
                 types::typed_list& out, const ast::Exp& expression) override
     {
         expression_ = &expression;
-        return Function::invoke(in, named, outputs, out, expression);
+        try {
+            return Function::invoke(in, named, outputs, out, expression);
+        } catch (...) { // at the recursion limit, before call has taken the expression
+            expression_ = nullptr;
+            throw;
+        }
     }
 
     ReturnValue call(types::typed_list& in, types::optional_list& named, int outputs,

@@ -46,6 +46,19 @@ refusal = "vek_transpose: Argument 1 must be a variable that can be assigned.";
 L = list(A, A);
 expect(printed("vek_transpose(L(1), L(1)); vek_transpose(L(:))"), [refusal; refusal]);
 expect(L(1), -a');
+
+// A call that the recursion limit stopped lends its variable to no later one, such as an overload's.
+function overflow()
+    vek_transpose(M, M);
+    overflow();
+endfunction
+M = mp([1 2]);
+limit = recursionlimit(20);
+expect(execstr("overflow()", "errcatch") <> 0, %t);
+recursionlimit(limit);
+%VEKLIST_a_VEKLIST = vek_transpose;
+expect(printed("M + M;"), refusal);
+
 predef("all");
 vek_transpose(A, A);
 expect(A, -a');
