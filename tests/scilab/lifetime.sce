@@ -67,3 +67,11 @@ exec(getenv("QUORIN_LOADER"), -1);
 ulink();
 expect(printed("exec(getenv(""QUORIN_LOADER""), -1)"), []);
 expect(C, [5 6]);
+
+// A copy of the module from another folder takes over, with matrices of its own.
+for name = ["loader.sce" "libquorin.so"]
+    copyfile(fullfile(fileparts(getenv("QUORIN_LOADER")), name), TMPDIR);
+end
+exec(TMPDIR + "/loader.sce", -1);
+expect(mp([7 8]), [7 8]);
+expect(printed("vek_zeros(C)"), unallocated("vek_zeros"));
