@@ -27,9 +27,10 @@ struct NodeIndex {
     bool counts_are_stale = false;
 };
 
+// Never destroyed: like the list, it has to serve exit handlers and global destructors.
 NodeIndex& node_index()
 {
-    static NodeIndex index;
+    static NodeIndex& index = *new NodeIndex;
     return index;
 }
 

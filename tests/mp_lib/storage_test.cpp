@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <new>
 
@@ -55,6 +56,26 @@ TEST(AllocationList, AHeaderIsLiveOnlyWithAllFourOfItsIdentifyingFields)
     vek_free(&copy);
     EXPECT_FALSE(vek_allocated_p(&m));
     EXPECT_EQ(std::memcmp(&copy, &m, sizeof m), 0);
+}
+
+TEST(AllocationList, StillServesAnExitHandlerRegisteredBeforeTheFirstMatrix)
+{
+    static vek_t older;
+    const auto handler = [] {
+        vek_t newer;
+        vek_init(&newer, 1, 1, 53, vek_column_major);
+        const int position = vek_alloc_index(&older);
+        vek_frees(&older, &newer, nullptr);
+        std::_Exit(position == 1 && vek_alloc_count() == 0 ? 0 : 1);
+    };
+    const auto create_and_exit = [&] {
+        std::atexit(handler);
+        vek_init(&older, 1, 1, 53, vek_column_major);
+        std::exit(2);
+    };
+    // In a process of its own, where no other test has made a matrix.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(create_and_exit(), testing::ExitedWithCode(0), "");
 }
 
 TEST(Storage, SizesDoNotWrapAndImpossibleOnesCreateNothing)
