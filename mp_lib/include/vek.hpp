@@ -10,7 +10,8 @@
 // Arrays     An array of doubles or ints comes with an `order` flag for its layout, and has the
 //            dimensions of the matrix it goes with. Its length is the caller's responsibility.
 // Aliasing   The result of an element-wise function may be one of its operands, provided that both
-//            headers have the same storage order. Other functions say what they allow.
+//            headers have the same storage order. Its MPFR scalar may be an element of the result,
+//            and counts with the value it had at the call. Other functions say what they allow.
 // Failure    A broken precondition (dimensions, an index, shared storage) is reported on stderr and
 //            aborts the process. A function that cannot obtain memory throws std::bad_alloc and has
 //            then changed nothing; memory that MPFR itself needs is MPFR's affair. Division by
@@ -224,6 +225,7 @@ int vek_identity(vek_t* rop, mpfr_rnd_t rnd); // `rop` must be square
 int vek_nan_to_zero(vek_t* m, mpfr_rnd_t rnd);
 
 // [cos -sin; sin cos] into a 2x2 matrix. The sine is rounded first and negated afterwards.
+// `theta` must not be an element of `rop`.
 int vek_rotation_2d(vek_t* rop, mpfr_srcptr theta, mpfr_rnd_t rnd);
 
 // The random fills and the sequences run in storage order, and those named _row along the rows.
@@ -237,8 +239,9 @@ int vek_urandomb(vek_t* rop, gmp_randstate_t state);
 int vek_rand_int(vek_t* rop, int a, int b, mpfr_rnd_t rnd);
 int vek_rand_int_seed(vek_t* rop, int a, int b, unsigned seed, mpfr_rnd_t rnd);
 
-// start + step * i for i = 0, 1, ... The MPFR forms round the product and then the sum; the _si
-// forms compute exactly, also beyond the range of int, and round once.
+// start + step * i for i = 0, 1, ... The MPFR forms round the product and then the sum, and their
+// `start` and `step` must not be elements of `rop`. The _si forms compute exactly, also beyond the
+// range of int, and round once.
 int vek_arith_seq(vek_t* rop, mpfr_srcptr start, mpfr_srcptr step, mpfr_rnd_t rnd);
 int vek_arith_seq_row(vek_t* rop, mpfr_srcptr start, mpfr_srcptr step, mpfr_rnd_t rnd);
 int vek_arith_seq_si(vek_t* rop, int start, int step, mpfr_rnd_t rnd);

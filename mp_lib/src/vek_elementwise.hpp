@@ -6,11 +6,36 @@
 #include "vek_check.hpp"
 #include "vek_walk.hpp"
 
+#include <functional>
+#include <memory>
+#include <utility>
+
 namespace vek_detail {
 
 inline void check_result(const vek_t* rop, NamedMatrix op, const Caller& caller)
 {
     check_same_dimensions({rop, "rop"}, op, result_differs, caller);
+}
+
+// A scalar that reads the same at every place while `rop` is being written.
+template <typename Scalar>
+auto stable_scalar(Scalar s, const vek_t* /*rop*/)
+{
+    return everywhere(s);
+}
+
+// An MPFR number is copied if it is an element of `rop`, unless it is the one written last.
+inline auto stable_scalar(mpfr_srcptr s, const vek_t* rop)
+{
+    const std::less<mpfr_srcptr> precedes;
+    mpfr_srcptr first = rop->_vek_mpfr_array;
+    std::unique_ptr<vek_scoped_mpfr> copy;
+    if (!precedes(s, first) && precedes(s + 1, first + vek_element_count(rop))) {
+        copy = std::make_unique<vek_scoped_mpfr>(mpfr_get_prec(s));
+        mpfr_set(*copy, s, MPFR_RNDN);
+        s = *copy;
+    }
+    return [s, owner = std::move(copy)](unsigned, unsigned) { return s; };
 }
 
 template <typename Function>
@@ -47,7 +72,8 @@ int matrix_with_scalar(vek_t* rop, const vek_t* op1, Scalar s, Function function
                        const Caller& caller = Caller::here())
 {
     check_result(rop, {op1, "op1"}, caller);
-    return assign_elements(rop, vek_column_major, function, rnd, elements(op1), everywhere(s));
+    return assign_elements(rop, vek_column_major, function, rnd, elements(op1),
+                           stable_scalar(s, rop));
 }
 
 template <typename Scalar, typename Function>
@@ -55,7 +81,8 @@ int scalar_with_matrix(vek_t* rop, Scalar s, const vek_t* op2, Function function
                        const Caller& caller = Caller::here())
 {
     check_result(rop, {op2, "op2"}, caller);
-    return assign_elements(rop, vek_column_major, function, rnd, everywhere(s), elements(op2));
+    return assign_elements(rop, vek_column_major, function, rnd, stable_scalar(s, rop),
+                           elements(op2));
 }
 
 template <typename Function>
@@ -80,7 +107,7 @@ template <typename Function>
 int scalar_with_array(vek_t* rop, mpfr_srcptr s, const double* a, int order, Function function,
                       mpfr_rnd_t rnd)
 {
-    return assign_elements(rop, order, function, rnd, everywhere(s),
+    return assign_elements(rop, order, function, rnd, stable_scalar(s, rop),
                            entries(a, shape_of(rop), order));
 }
 
@@ -89,7 +116,7 @@ int array_with_scalar(vek_t* rop, const double* a, int order, mpfr_srcptr s, Fun
                       mpfr_rnd_t rnd)
 {
     return assign_elements(rop, order, function, rnd, entries(a, shape_of(rop), order),
-                           everywhere(s));
+                           stable_scalar(s, rop));
 }
 
 template <typename Function>

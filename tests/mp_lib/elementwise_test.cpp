@@ -166,6 +166,38 @@ TEST(Arithmetic, FormsWithNothingButDoublesRoundOneOperandFirst)
         [](auto f, Call& c) { return f(c.rop, scalar, c.b.data(), c.order_b, c.rnd); });
 }
 
+TEST(Arithmetic, AScalarThatIsAnElementOfTheResultKeepsItsValueAtTheCall)
+{
+    static constexpr std::array a{3.0, 5.0, 7.0, 9.0};
+    const struct {
+        const char* name;
+        int (*run)(vek_t* m, mpfr_srcptr s);
+    } forms[] = {
+        {"vek_div_scalar", [](auto m, auto s) { return vek_div_scalar(m, m, s, MPFR_RNDN); }},
+        {"vek_scalar_sub", [](auto m, auto s) { return vek_scalar_sub(m, s, m, MPFR_RNDN); }},
+        {"vek_pow", [](auto m, auto s) { return vek_pow(m, m, s, MPFR_RNDN); }},
+        {"vek_double_div_scalar",
+         [](auto m, auto s) { return vek_double_div_scalar(m, a.data(), 0, s, MPFR_RNDN); }},
+        {"vek_scalar_sub_double",
+         [](auto m, auto s) { return vek_scalar_sub_double(m, s, a.data(), 1, MPFR_RNDN); }},
+    };
+    for (const auto& [name, run] : forms) {
+        for (const int order : both_orders) {
+            for (unsigned k = 0; k < 4; ++k) {
+                Matrix m({{2, 8}, {5, 3}}, 100, order);
+                vek_sqrt(m, m, MPFR_RNDN); // so that a narrower copy of the scalar would show
+                Matrix expected(2, 2, 100);
+                vek_copy(expected, m);
+                Number apart(0, 100);
+                mpfr_set(apart, at(m, k / 2, k % 2), MPFR_RNDN);
+                run(expected, apart);
+                run(m, at(m, k / 2, k % 2));
+                EXPECT_EQ(text(m), text(expected)) << name << ", order " << order << ", at " << k;
+            }
+        }
+    }
+}
+
 TEST(Functions, MatrixFormsRoundOnceAndDoubleFormsTwice)
 {
     const struct {
