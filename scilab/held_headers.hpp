@@ -1,9 +1,12 @@
 // Which matrices Scilab still holds.
 //
 // We keep one reference of our own on the header (item 2) of every matrix that we hand out, so a
-// header is held for as long as it has another. That covers every kind of holder: shadowed and
-// global variables, items of lists, structs and cells, and temporaries in the middle of an
-// expression. It also makes Scilab copy a header before a script can edit it.
+// header is held for as long as it has another. That covers shadowed and global variables, items of
+// lists, structs and cells, and a matrix that is a temporary in the middle of an expression. It
+// also makes Scilab copy a header before a script can edit it.
+//
+// Scilab takes no reference to a left operand while it evaluates the right one. So a bare header
+// there, as in `getfield(2, f()) + g()`, counts as unheld, and a sweep in g destroys it too early.
 
 #pragma once
 

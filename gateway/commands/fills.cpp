@@ -15,7 +15,8 @@ struct Pattern {
     bool square_only = false;
 };
 
-// Made by the first vek_urandom; never seeded and never freed, so each load draws the same numbers.
+// Made by the first vek_urandom; never seeded and never freed, so each start of Scilab draws the
+// same numbers.
 __gmp_randstate_struct* vek_randstate = nullptr;
 
 int draw_uniform(vek_t* rop, mpfr_rnd_t /*always to nearest*/)
