@@ -83,6 +83,55 @@ TEST(Results, ArithmeticRoundsTheScalarDoubleFirstOnlyBesideDoubles)
     });
 }
 
+TEST(Results, TheLetterDirectsTheRoundingWhateverTheOperandsAre)
+{
+    const std::string operands =
+        "R = vek_init(1, 2, 2) EIGHT = vek_init2(8, 53) THREE = vek_init2(3, 53) "
+        "EIGHTS = vek_init2([8 8], 53) THREES = vek_init2([3 3], 53) ";
+    const struct {
+        const char* command;
+        const char* arguments;
+        const char* down;
+        const char* up;
+    } cases[] = {
+        {"vek_div", "EIGHTS, THREES", "2 2", "3 3"}, // 2.67
+        {"vek_div", "EIGHTS, THREE", "2 2", "3 3"},
+        {"vek_div", "EIGHTS, [3 3]", "2 2", "3 3"},
+        {"vek_div", "EIGHTS, 3", "2 2", "3 3"},
+        {"vek_div", "EIGHT, THREES", "2 2", "3 3"},
+        {"vek_div", "EIGHT, [3 3]", "2 2", "3 3"},
+        {"vek_div", "[8 8], THREES", "2 2", "3 3"},
+        {"vek_div", "[8 8], THREE", "2 2", "3 3"},
+        {"vek_div", "[8 8], [3 3]", "2 2", "3 3"},
+        {"vek_div", "[8 8], 3", "2 2", "3 3"},
+        {"vek_div", "8, THREES", "2 2", "3 3"},
+        {"vek_div", "8, [3 3]", "2 2", "3 3"},
+        {"vek_add", "EIGHT, THREES", "8 8", "12 12"},   // 11, with the operands exchanged
+        {"vek_sqrt", "EIGHTS", "2 2", "3 3"},           // 2.83
+        {"vek_sqrt", "[8 8]", "2 2", "3 3"},            // the same
+        {"vek_sinh", "THREES", "8 8", "12 12"},         // 10.02
+        {"vek_pow", "THREES, THREE", "24 24", "32 32"}, // 27
+        {"vek_pow", "THREES, 3", "24 24", "32 32"},
+    };
+    for (const auto& [command, arguments, down, up] : cases) {
+        const std::string call = operands + command + "(R, " + arguments;
+        expect({{(call + ", 'd')").c_str(), "R", down}, {(call + ", 'u')").c_str(), "R", up}});
+    }
+}
+
+// 7.5 becomes 6 toward zero or downward, and 5 becomes 6 upward.
+TEST(Results, CommandsWithoutALetterRoundToNearest)
+{
+    expect({
+        {"vek_get_ele(NARROW, vek_init2(7.5, 53), 1, 1)", "NARROW", "8"},
+        {"vek_transpose(NARROW, vek_init2(7.5, 53))", "NARROW", "8"},
+        {"vek_max(NARROW, vek_init2([1 7.5], 53))", "NARROW", "8"},
+        {"B = vek_init2([7.5 5], 53)", "vek_init2(B, 2)", "8 4"},
+        {"R = vek_init(1, 2, 2) vek_mat_mul(R, vek_ones(53), [7.5 5])", "R", "8 4"},
+        {"R = vek_init(2, 1, 2) vek_mat_mul(R, [7.5; 5], vek_ones(53))", "R", "8; 4"},
+    });
+}
+
 TEST(Results, AnOperandThatIsTheResultTransposedIsReadBeforeItIsOverwritten)
 {
     expect({
@@ -117,6 +166,7 @@ TEST(Results, ElementsAreReadAndWrittenWhereTheScriptSeesThem)
         {"vek_set_ele_seq(W, '0x1p-2', 3, 'r')", "W", "1 2 0.25; 4 5 6"},
         {"vek_set_ele_seq(W, -inf, 3, 'c')", "W", "1 -inf 3; 4 5 6"},
         {"vek_set_ele(T, vek_ones(99), 2, 1)", "A", "1 1; 3 4"},
+        {"P = vek_const_pi(200) R = vek_ones(200) vek_set_ele(R, P, 1, 1)", "vek_equal(R, P)", "1"},
         {"vek_set_ele(NARROW, '5.000000000000000000001', 1, 1)", "NARROW", "6"},
         {"vek_set_ele(S, '1e400', 1, 1)", "vek_isinf(vek_todouble(S))", "1"},
         {"vek_set_ele(S, '1e400', 1, 1)", "vek_isinf(vek_todouble(S, 'z'))", "0"},
