@@ -21,7 +21,7 @@ TEST(Printer, ChoosesTheNotationByTheExponentAndTheSettings)
         {"vek_format('v', 30)", "0.1", "  0.10000000000000000555111512313\n"},
         {"vek_sformat('e', 12)", "1.5", "  1.5000000e+00\n"},
         {"vek_sformat('e', 12)", "[1.5 1]", "  1.5  1.\n"},
-        {"vek_format('i', 9) vek_sformat('e', -1)", "1.5", "  1.500e+00\n"},
+        {"vek_format('v', 10) vek_format('i', 9) vek_sformat('e', -1)", "1.5", "  1.50000e+00\n"},
         {"vek_format('i', 9)", "[1 2; 3 4]", "Size: 2 x 2\nPrecision: 53\nMemory: 208.00 B\n"},
     };
     for (const auto& [settings, values, printed] : cases)

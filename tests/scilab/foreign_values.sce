@@ -2,11 +2,10 @@
 exec(get_absolute_file_path("foreign_values.sce") + "support.sci", -1);
 
 A = mp(2);
-save(TMPDIR + "/matrix.sod", "A");
-A = 0;
-load(TMPDIR + "/matrix.sod");
 loaded = A;
-A = mp(2);
+save(TMPDIR + "/matrix.sod", "loaded");
+clear loaded
+load(TMPDIR + "/matrix.sod");
 header = getfield(2, A);
 
 // The empty text stands for an omitted argument.

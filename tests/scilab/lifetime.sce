@@ -47,11 +47,12 @@ for holder = ["A" "L(1)" "T"]
 end
 expect(B, [3 4]);
 
-// Nor does one that was saved, or copied as numbers.
+// A header that was saved, or copied as numbers, is refused even while its matrix lives.
+C = mp([5 6]);
+B = C;
 save(TMPDIR + "/matrix.sod", "B");
 copy = mlist("VEKLIST", getfield(2, B)(:));
 clear B
-C = mp([5 6]);
 load(TMPDIR + "/matrix.sod");
 expect(printed("vek_zeros(B); vek_clear(copy)"), unallocated(["vek_zeros"; "vek_clear"]));
 expect(C, [5 6]);

@@ -47,6 +47,17 @@ L = list(A, A);
 expect(printed("vek_transpose(L(1), L(1)); vek_transpose(L(:))"), [refusal; refusal]);
 expect(L(1), -a');
 
+// The second argument gives the first one's variable another value, which must stay.
+function old = replace_global()
+    global G
+    old = G;
+    G = 0;
+endfunction
+global G
+G = mp(a);
+expect(printed("global G; vek_transpose(G, replace_global())"), refusal);
+expect(G, 0);
+
 // A call that the recursion limit stopped lends its variable to no later one, such as an overload's.
 function overflow()
     vek_transpose(M, M);
