@@ -31,9 +31,9 @@ for name = names'
                      ["1" "1" "53" """n"""], ["A" "A" "1" "1"], ["A" "A" "1" "1" "1" "1"])
         for position = 1:size(usual, "*")
             for value = [foreign "loaded"]
-                arguments = usual;
-                arguments(position) = value;
-                execstr(name + "(" + strcat(arguments, ", ") + ");", "errcatch");
+                given = usual;
+                given(position) = value;
+                execstr(name + "(" + strcat(given, ", ") + ");", "errcatch");
             end
         end
     end

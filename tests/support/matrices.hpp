@@ -74,6 +74,8 @@ std::vector<T> flattened(const std::vector<std::vector<T>>& rows, int order)
 // By default enough digits to tell apart any two numbers of up to 256 bits, and the signed zeros.
 inline std::string text(mpfr_srcptr x, int digits = 80)
 {
+    if (mpfr_nan_p(x)) // MPFR leaves its sign open, and some versions print it
+        return "nan";
     std::array<char, 128> buffer{};
     mpfr_snprintf(buffer.data(), buffer.size(), "%.*Rg", digits, x);
     return buffer.data();
