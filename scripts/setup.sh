@@ -3,8 +3,9 @@
 root=$(cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/.." && pwd)
 build=$root/build
 
-module_packages=(g++ cmake make libgmp-dev libmpfr-dev scilab-cli scilab-include)
-developer_packages=("${module_packages[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang-format)
+# dpkg-dev: Debian 13's Scilab launcher calls dpkg-architecture without depending on it.
+module_packages=(g++ cmake make libgmp-dev libmpfr-dev scilab-cli scilab-include dpkg-dev)
+developer_packages=("${module_packages[@]}" libgtest-dev libgmock-dev libbenchmark-dev)
 
 # Runs a command, and shows its output only if it fails.
 quietly() {
