@@ -126,9 +126,11 @@ TEST(Results, CommandsWithoutALetterRoundToNearest)
         {"vek_get_ele(NARROW, vek_init2(7.5, 53), 1, 1)", "NARROW", "8"},
         {"vek_transpose(NARROW, vek_init2(7.5, 53))", "NARROW", "8"},
         {"vek_max(NARROW, vek_init2([1 7.5], 53))", "NARROW", "8"},
+        {"R = vek_init(1, 2, 2) vek_max(R, vek_init2([7.5 5], 53), 'c')", "R", "8 4"},
         {"B = vek_init2([7.5 5], 53)", "vek_init2(B, 2)", "8 4"},
         {"R = vek_init(1, 2, 2) vek_mat_mul(R, vek_ones(53), [7.5 5])", "R", "8 4"},
         {"R = vek_init(2, 1, 2) vek_mat_mul(R, [7.5; 5], vek_ones(53))", "R", "8; 4"},
+        {"B = vek_init2(7.5, 53) vek_mat_mul(NARROW, B, vek_ones(53))", "NARROW", "8"},
     });
 }
 
