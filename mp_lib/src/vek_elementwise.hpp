@@ -27,7 +27,7 @@ auto stable_scalar(Scalar s, const vek_t* /*rop*/)
 // An MPFR number is copied if it is an element of `rop`, unless it is the one written last.
 inline auto stable_scalar(mpfr_srcptr s, const vek_t* rop)
 {
-    const std::less<mpfr_srcptr> precedes;
+    const std::less<> precedes;
     mpfr_srcptr first = rop->_vek_mpfr_array;
     std::unique_ptr<vek_scoped_mpfr> copy;
     if (!precedes(s, first) && precedes(s + 1, first + vek_element_count(rop))) {
